@@ -1,14 +1,21 @@
 #include "Support/FileUrl.h"
 
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QSysInfo>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 using brisklet::displayBaseName;
 using brisklet::displayName;
+using brisklet::isOnThisComputer;
 using brisklet::pathOf;
 using brisklet::urlOf;
+using brisklet::urlOfArgument;
 
 namespace {
 
@@ -51,6 +58,49 @@ TEST(FileUrl, takesRelativePathsFromTheCurrentFolder) {
 
 TEST(FileUrl, readsLeadingSlashesAsAPathAndNotAsAHost) {
     EXPECT_EQ(pathOf(urlOf("//tmp/clip.mov")).string(), "/tmp/clip.mov");
+}
+
+TEST(FileUrl, isOfThisComputerWithoutAHostOrWithItsOwn) {
+    const QString own = QSysInfo::machineHostName();
+    for (const QString& url :
+         {QStringLiteral("file:///tmp/a.mov"), QStringLiteral("file:/tmp/a.mov"),
+          QStringLiteral("file://localhost/tmp/a.mov"),
+          QStringLiteral("FILE://LOCALHOST/tmp/a.mov"), QStringLiteral("/tmp/a.mov"),
+          QStringLiteral("file://") + own + QStringLiteral("/tmp/a.mov")}) {
+        EXPECT_TRUE(isOnThisComputer(QUrl(url))) << url.toStdString();
+        EXPECT_EQ(pathOf(QUrl(url)).string(), "/tmp/a.mov") << url.toStdString();
+    }
+}
+
+TEST(FileUrl, hasNoPathElsewhere) {
+    for (const char* text : {"sftp://nas/tmp/a.mov", "file://otherhost/tmp/a.mov",
+                             "file://localhost.localdomain.example/tmp/a.mov", "trash:///a.mov",
+                             "smb://nas/tmp/a.mov", "mtp:/tmp/a.mov"}) {
+        const QUrl url = QUrl::fromEncoded(text);
+        EXPECT_FALSE(isOnThisComputer(url)) << text;
+        EXPECT_THROW(pathOf(url), std::runtime_error) << text;
+        EXPECT_EQ(displayName(url), QStringLiteral("a.mov"));
+    }
+}
+
+TEST(FileUrl, tellsWhereAFileIsButNoPassword) {
+    EXPECT_EQ(brisklet::notOnThisComputer(QUrl::fromEncoded("sftp://me:secret@nas/a%20b.mov")),
+              QStringLiteral("“sftp://me@nas/a b.mov” is not on this computer, and no folder here "
+                             "leads to it."));
+}
+
+TEST(FileUrl, readsAnArgumentAsAnAddressWhereThereIsNoSuchFolder) {
+    EXPECT_EQ(urlOfArgument("sftp://nas/a.mov"), QUrl(QStringLiteral("sftp://nas/a.mov")));
+    EXPECT_EQ(urlOfArgument("file:///tmp/a%20b.mov"), urlOf("/tmp/a b.mov"));
+    EXPECT_EQ(urlOfArgument("/tmp/a:/b.mov"), urlOf("/tmp/a:/b.mov"));
+    EXPECT_EQ(urlOfArgument("12:/b.mov"), urlOf("12:/b.mov"));
+    EXPECT_EQ(urlOfArgument("a%20b.mov"), urlOf("a%20b.mov"));
+    const testsupport::TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "sftp:");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    EXPECT_EQ(urlOfArgument("sftp:/new.mov"), urlOf(folder / "sftp:" / "new.mov"));
+    std::filesystem::current_path(before);
 }
 
 TEST(FileUrl, namesFilesByTheirLastComponent) {
