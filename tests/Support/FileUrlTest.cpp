@@ -84,9 +84,10 @@ TEST(FileUrl, hasNoPathElsewhere) {
 }
 
 TEST(FileUrl, tellsWhereAFileIsButNoPassword) {
-    EXPECT_EQ(brisklet::notOnThisComputer(QUrl::fromEncoded("sftp://me:secret@nas/a%20b.mov")),
-              QStringLiteral("“sftp://me@nas/a b.mov” is not on this computer, and no folder here "
-                             "leads to it."));
+    EXPECT_EQ(
+        brisklet::notOnThisComputerMessage(QUrl::fromEncoded("sftp://me:secret@nas/a%20b.mov")),
+        QStringLiteral("“sftp://me@nas/a b.mov” is not on this computer, and no folder here "
+                       "leads to it."));
 }
 
 TEST(FileUrl, readsAnArgumentAsAnAddressWhereThereIsNoSuchFolder) {
